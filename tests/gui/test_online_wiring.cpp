@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QStatusBar>
 
 #include "core/app/web_addresses.h"
 #include "gui/application.h"
@@ -175,6 +176,33 @@ private slots:
                  qPrintable(url));
         QVERIFY2(url.endsWith(QStringLiteral("&dest=sm5")), qPrintable(url));
         QCOMPARE(sink.errors, QStringList());
+    }
+
+    // An [Online] SiteRoot that cannot be used falls back to the built-in
+    // site, and the status bar says so once, not at every click.
+    void anUnusableSiteRootIsToldOnce() {
+        QDir().mkpath(QFileInfo(m_home->Path(QStringLiteral("config.ini"))).path());
+        QFile config(m_home->Path(QStringLiteral("config.ini")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("[Online]\r\nSiteRoot=http://user:pass@evil.example/\r\n");
+        config.close();
+        Windows w;
+        MainWindowServicesState state(w.main, w.clock);
+        std::vector<std::string> opened;
+        ConnectOnlineServices(&w.main, state,
+                              [&](const std::string& address) { opened.push_back(address); });
+        auto* item = w.main.findChild<QAction*>(QStringLiteral("N22"));
+        QVERIFY(item != nullptr);
+        item->trigger();
+        QCOMPARE(opened.size(), std::size_t{1});
+        QVERIFY2(opened[0].rfind(std::string(kSiteRootAddress), 0) == 0, opened[0].c_str());
+        const QString told = w.main.statusBar()->currentMessage();
+        QVERIFY2(told.contains(QStringLiteral("user:pass@evil.example")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("内置网站")), qPrintable(told));
+        w.main.statusBar()->clearMessage();
+        item->trigger();
+        QCOMPARE(opened.size(), std::size_t{2});
+        QVERIFY(w.main.statusBar()->currentMessage().isEmpty());
     }
 };
 

@@ -39,11 +39,41 @@ TEST(OnlineSite, SiteOfTheSettingsFile) {
         {"query", "[Online]\nSiteRoot=https://a.example/?x=1\n", builtIn, builtInSupport},
         {"quote", "[Online]\nSiteRoot=https://a.example/\"x\n", builtIn, builtInSupport},
         {"not ASCII", "[Online]\nSiteRoot=https://\xCD\xF5.example/\n", builtIn, builtInSupport},
+        {"port without a host", "[Online]\nSiteRoot=http://:80/\n", builtIn, builtInSupport},
+        {"only an at sign", "[Online]\nSiteRoot=http://@/\n", builtIn, builtInSupport},
+        {"user and password", "[Online]\nSiteRoot=http://user:pass@evil.example/\n", builtIn,
+         builtInSupport},
+        {"a familiar name before the at sign",
+         "[Online]\nSiteRoot=https://www.example.com@evil.example/\n", builtIn, builtInSupport},
+        {"port of letters", "[Online]\nSiteRoot=http://a.example:http/\n", builtIn, builtInSupport},
+        {"empty port", "[Online]\nSiteRoot=http://a.example:/\n", builtIn, builtInSupport},
+        {"host and port", "[Online]\nSiteRoot=http://a.example:8080/x\n",
+         "http://a.example:8080/x/", "http://a.example:8080/x/support/"},
+        {"IPv6 address", "[Online]\nSiteRoot=http://[::1]:8080/\n", "http://[::1]:8080/",
+         "http://[::1]:8080/support/"},
+        {"at sign in the path only", "[Online]\nSiteRoot=https://a.example/@me/\n",
+         "https://a.example/@me/", "https://a.example/@me/support/"},
     };
     for (const Case& c : cases) {
         WebSite site = WebSiteFrom(IniFile::FromBytes(c.ini));
         EXPECT_EQ(site.siteRoot, c.root) << c.label;
         EXPECT_EQ(site.supportBase, c.support) << c.label;
+    }
+}
+
+TEST(OnlineSite, AnIgnoredSiteRootIsToldWhy) {
+    std::string note;
+    WebSite site = WebSiteFrom(
+        IniFile::FromBytes("[Online]\nSiteRoot=http://user:pass@evil.example/\n"), &note);
+    EXPECT_EQ(site.siteRoot, kSiteRootAddress);
+    EXPECT_NE(note.find("http://user:pass@evil.example/"), std::string::npos) << note;
+    EXPECT_NE(note.find("用户名或密码"), std::string::npos) << note;
+    EXPECT_NE(note.find("内置网站"), std::string::npos) << note;
+
+    for (const char* usable : {"", "[Online]\nSiteRoot=https://www.example.org/\n"}) {
+        std::string none;
+        (void)WebSiteFrom(IniFile::FromBytes(usable), &none);
+        EXPECT_TRUE(none.empty()) << usable << ": " << none;
     }
 }
 
